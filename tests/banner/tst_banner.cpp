@@ -153,6 +153,7 @@ private slots:
                  {1, {1500, 0, 420, 28}, true, root, {}, top(28, 1500, 1919)},
                  {1, {-100, 0, 420, 28}, true, root, {}, top(28, 0, 319)},   // clipped at an edge
                  {1, {0, 1070, 420, 28}, true, root, {}, top(1080, 0, 419)}, // not past the root
+                 {1, {0, 0, 1920, 1}, true, root, {}, top(1, 0, 1919)},      // a hairline
                  {1, {1700, 0, 420, 28}, true, root, {}, top(28, 1700, 1919)},
                  {1.25, {0, 0, 1536, 28}, true, root, {}, top(35, 0, 1919)},
                  {1.5, {0, 692, 1280, 28}, false, root, {}, strutOn(Edge::bottom, 42, 0, 1919)},
