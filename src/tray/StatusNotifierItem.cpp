@@ -43,17 +43,8 @@ const QDBusArgument& operator>>(const QDBusArgument& in, IconPixels& icon) {
 IconPixelsList programIconSizes() {
     IconPixelsList sizes;
     for (const int size : {16, 22, 32, 48}) {
-        const QImage image =
-            programIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        IconPixels icon{image.width(), image.height(), {}};
-        icon.argb.resize(qsizetype(image.width()) * image.height() * 4);
-        auto* out = reinterpret_cast<quint32*>(icon.argb.data());
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                *out++ = qToBigEndian(row[x]);
-        }
-        sizes.append(icon);
+        const QImage image = programIconPixmap(size).toImage();
+        sizes.append({image.width(), image.height(), StatusNotifierItem::protocolPixels(image)});
     }
     return sizes;
 }
@@ -163,6 +154,18 @@ void StatusNotifierItem::notify(const QString& title, const QString& message) {
                                        service, QStringLiteral("Notify"));
     call << title << 0u << QString() << title << message << QStringList() << QVariantMap() << -1;
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+}
+
+QByteArray StatusNotifierItem::protocolPixels(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray pixels(qsizetype(argb.width()) * argb.height() * 4, Qt::Uninitialized);
+    auto* out = reinterpret_cast<quint32*>(pixels.data());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            *out++ = qToBigEndian(row[x]);
+    }
+    return pixels;
 }
 
 std::optional<QPoint> StatusNotifierItem::placeFromHost(int x, int y) {

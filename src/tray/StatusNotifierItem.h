@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <optional>
 
 class QDBusServiceWatcher;
+class QImage;
 
 // The tray icon as a StatusNotifierItem on the session bus, the tray of
 // Wayland desktops (swaybar, waybar, KDE Plasma). Qt's own item forgets
@@ -28,6 +30,9 @@ public:
     // The host's place for the menu from one of its requests; nothing for
     // a host that passes none (0, 0).
     static std::optional<QPoint> placeFromHost(int x, int y);
+    // An image's pixels as the protocol carries them: unpremultiplied ARGB,
+    // each pixel big-endian, row after row.
+    static QByteArray protocolPixels(const QImage& image);
 
 signals:
     // A click on the icon, either button; where the host says.

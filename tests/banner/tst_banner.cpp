@@ -16,6 +16,7 @@
 #include "spaceguard/NudgeRule.h"
 #include "support/ScreenLayout.h"
 #include "support/TestEnvironment.h"
+#include "tray/StatusNotifierItem.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -69,6 +70,10 @@ private slots:
         QCOMPARE(stackOffset({true, QRect(860, 0, 420, 28)}, screen,
                              {{true, QRect(0, 0, 420, 40)}, {true, QRect(500, 0, 780, 30)}}),
                  30);
+        // On a screen below another: as far as that screen's top.
+        QCOMPARE(stackOffset({false, QRect(0, 2020, 1280, 28)}, screen.translated(0, 1024),
+                             {{false, QRect(0, 1030, 1280, 1018)}}),
+                 996);
     }
 
     void targetScreen() {
@@ -351,7 +356,7 @@ private slots:
     }
 
     // The program's icon as a tray paints it is the installed SVG; the CPU icon is symmetric;
-    // the readouts' icons take their colour.
+    // the readouts' icons take their colour; a tray host gets pixels as its protocol has them.
     void iconsAsDrawn() {
         const auto difference = [](const QImage& a, const QImage& b) { // per pixel
             qint64 sum = 0;
@@ -386,6 +391,15 @@ private slots:
                 QVERIFY(qAbs(qRed(p) - qAlpha(p)) <= 1 && qGreen(p) == 0 && qBlue(p) == 0);
             }
         }
+        QImage pixels(3, 2, QImage::Format_ARGB32), half(1, 1, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < 6; ++i)
+            pixels.setPixel(
+                i % 3, i / 3,
+                QList<QRgb>{0xff102030, 0x80405060, 0, 0xff0000ff, 0x01020304, 0xfffefdfc}[i]);
+        half.fill(QColor(255, 0, 0, 128));
+        QCOMPARE(StatusNotifierItem::protocolPixels(pixels),
+                 QByteArray::fromHex("ff1020308040506000000000ff0000ff01020304fffefdfc"));
+        QCOMPARE(StatusNotifierItem::protocolPixels(half), QByteArray::fromHex("80ff0000"));
     }
 
     void everyOfferedImageTypeShows() {

@@ -6,6 +6,8 @@
 #include "settings/LiveSettings.h"
 #include "support/TestEnvironment.h"
 
+#include <QRegularExpression>
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +152,8 @@ private slots:
                 QCOMPARE(s.toJsonBytes(), BannerSettings{}.toJsonBytes());
                 const QString copy = said.section(" kept as ", 1);
                 QVERIFY(copy.startsWith(folder() + "/") && readFile(copy) == bad);
+                if (bad.startsWith('{')) // the first copy has no number
+                    QVERIFY(copy.contains(QRegularExpression(R"(\.unreadable-\d{8}-\d{6}$)")));
             }
             QCOMPARE(QDir(folder()).entryList({"*.unreadable-*"}).size(), 3);
         }
