@@ -381,15 +381,18 @@ private slots:
         for (const QImage& turned :
              {processor.mirrored(true, false), processor.mirrored(false, true)})
             QVERIFY(difference(processor, turned) < 1); // 0.03 as drawn
-        // A readout's icon, smaller than drawn, is tinted all over.
+        // A readout's icon, smaller than drawn, is drawn and tinted all over.
         for (Icon icon : {Icon::processor, Icon::memoryChip}) {
             const QImage tinted = iconPixmap(icon, 13, Qt::red)
                                       .toImage()
                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            int drawn = 0;
             for (int i = 0; i < tinted.width() * tinted.height(); ++i) {
                 const QRgb p = tinted.pixel(i % tinted.width(), i / tinted.width());
                 QVERIFY(qAbs(qRed(p) - qAlpha(p)) <= 1 && qGreen(p) == 0 && qBlue(p) == 0);
+                drawn += qAlpha(p) > 128;
             }
+            QVERIFY(drawn > tinted.width() * tinted.height() / 8); // not blank
         }
         QImage pixels(3, 2, QImage::Format_ARGB32), half(1, 1, QImage::Format_ARGB32_Premultiplied);
         for (int i = 0; i < 6; ++i)

@@ -218,8 +218,8 @@ private slots:
                 QStringList labels;
                 for (const QLabel* label : field->window()->findChildren<QLabel*>())
                     labels << label->text();
-                const bool shown =
-                    labels.contains("Enter the text:") && field->placeholderText() == "e.g. ticker";
+                const bool shown = labels.contains("Enter the text:") &&
+                                   field->placeholderText() == "e.g. ticker" && field->height() > 9;
                 QTest::keyClicks(field, "STAGING");
                 QTest::keyClick(field, key); // checked once closed: a failure cannot hang
                 QVERIFY(focused && shown && field->window()->windowTitle() == "Vorlane");
