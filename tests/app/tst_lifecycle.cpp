@@ -123,6 +123,19 @@ private slots:
         QCOMPARE(fake->windows.others.passes, 4);
     }
 
+    void stacksPastAnEarlierBannerAtAnyScale() {
+        // One 28 device pixels deep at the top: this one starts below it, in
+        // its screen's logical pixels.
+        for (const auto& [layout, below] :
+             {std::pair{"1920x1080+0+0@2", 14}, {"3840x2160+0+0@0.5", 56}}) {
+            fake->screens.setLayout(layout);
+            fake->windows.others.earlier = {{true, QRect(0, 0, 1920, 28)}};
+            BannerApp app("x", fake->services());
+            app.start();
+            QCOMPARE(fake->windows.placed->frame.top(), below);
+        }
+    }
+
     void stubbornWindowIsAskedOncePerTickForThreeTicks() {
         fake->screens.setLayout("960x540+0+0@2"); // device pixels, twice the logical ones
         fake->windows.others.stubborn = true;

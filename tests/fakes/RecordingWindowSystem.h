@@ -10,7 +10,7 @@ class RecordingOtherWindows final : public OtherWindows {
 public:
     QSize rootSize() const override { return root; }
     QList<Strut> foreignStruts() const override { return {}; }
-    QList<BannerPlace> earlierBanners() const override { return {}; }
+    QList<BannerPlace> earlierBanners() const override { return earlier; }
     QList<ClientWindow> nudgeableWindows() override { return ++passes, windows; }
     void moveResizeWindows(const QList<WindowRequest>& requests) override {
         for (const WindowRequest& r : requests) {
@@ -21,6 +21,7 @@ public:
         }
     }
     QSize root{1920, 1080};
+    QList<BannerPlace> earlier; // in device pixels
     QList<ClientWindow> windows;
     bool stubborn = false;
     int passes = 0;
