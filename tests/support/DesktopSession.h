@@ -196,13 +196,23 @@ public:
         return menu;
     }
 
-    // Runs `act` and waits up to 5 s for the window manager's answer: a
-    // configure notification of the window or of its frame (one comes, real
-    // or synthetic, for every request, granted or not).
+    // Runs `act` and waits for the window manager's answer: a configure
+    // notification of the window or of its frame (one comes, real or
+    // synthetic, for every request, granted or not). A notification can also
+    // come from before the request (the client settling), so the wait goes on
+    // until the window has moved, or for 5 s when the move was refused.
     bool answered(xcb_window_t window, const std::function<void()>& act) {
+        const QRect before = geometry(window);
         watch({window});
         act();
-        return QTest::qWaitFor([&] { return configured(); }, 5000);
+        bool any = false;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                any = configured() || any;
+                return any && geometry(window) != before;
+            },
+            5000));
+        return any;
     }
     // Whether the windows keep their frames for ms milliseconds. Every move
     // comes as a configure notification: each one is checked as it comes,
