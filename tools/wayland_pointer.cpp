@@ -1,7 +1,7 @@
 // A pointer on the Wayland compositor, for the tests on a Wayland desktop
 // and the checks on KWin. Each line read moves it to a point of the layout
-// and clicks there:
-//   X Y WIDTH HEIGHT left|right|none
+// and clicks there, or only presses or releases a button (for a drag):
+//   X Y WIDTH HEIGHT left|right|none|left-down|right-down|left-up|right-up
 // WIDTH and HEIGHT are the layout's size, which absolute motion is scaled to.
 // On wlroots compositors (sway) it is a virtual pointer: one serves every
 // line, and it lives as long as the compositor (sway 1.7 crashes when a
@@ -113,11 +113,13 @@ int main() {
         // The surface under the pointer is entered before the button goes down.
         wl_display_roundtrip(display);
         const std::uint32_t button =
-            !std::strcmp(which, "right") ? 0x111 : 0x110; // BTN_RIGHT, _LEFT
-        for (std::uint32_t state : {1u, 0u}) {            // pressed, released
+            !std::strncmp(which, "right", 5) ? 0x111 : 0x110; // BTN_RIGHT, _LEFT
+        const char* half = std::strchr(which, '-');
+        for (std::uint32_t state : {1u, 0u}) { // pressed, released
             if (!std::strcmp(which, "none"))
                 break;
-            pointer.press(button, state);
+            if (!half || !std::strcmp(half, state ? "-down" : "-up"))
+                pointer.press(button, state);
         }
         if (wl_display_roundtrip(display) < 0)
             return 1;

@@ -116,7 +116,8 @@ private slots:
             QVERIFY(sway.click(at, "right") && opened());
             QVERIFY(sway.keys(cpu.keys + QStringList{"Return"}));
             QTRY_VERIFY(!BannerSettings::load(files, inner).showCPU);
-            QVERIFY(sway.click(at, "right") && opened()); // last: the strips move then
+            // Last, as the strips move then; the menu opens as the button goes down.
+            QVERIFY(sway.click(at, "right-down") && opened() && sway.click(at, "right-up"));
             QVERIFY(sway.click(rowAt("Reserve Screen Space"), "left"));
             QTRY_VERIFY(!BannerSettings::load(files, inner).reserveSpace);
             cleanup(); // both banners still run: each ends cleanly

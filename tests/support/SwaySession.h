@@ -110,8 +110,9 @@ public:
         return QImage::fromData(output(grim.takeFirst(), grim).value_or(""))
             .convertToFormat(QImage::Format_RGB32);
     }
-    // Moves the pointer to a point of the 1920x1080 layout and presses a
-    // button there ("left", "right" or "none").
+    // Moves the pointer to a point of the 1920x1080 layout and clicks a
+    // button there ("left", "right" or "none"), or only presses or releases
+    // it ("right-down", "right-up").
     bool click(QPoint at, const QString& button) {
         m_pointer.write(
             QString::asprintf("%d %d 1920 1080 %s\n", at.x(), at.y(), qPrintable(button))
