@@ -198,6 +198,18 @@ private slots:
         const QString removed = "Auto-Start Removed | Vorlane will no longer start at login.";
         QCOMPARE(fake->dialogs.alerts, (QStringList{done, done, removed, removed}));
     }
+
+    // The desktop gone under the banner (its compositor ended): a word, and
+    // the program ends with status 1. Last: the application is quitting.
+    void endsWhenItsDesktopIsLost() {
+        BannerApp app("x", fake->services());
+        app.start();
+        QTest::ignoreMessage(QtWarningMsg, "vorlane: the compositor is gone");
+        QTimer::singleShot(0, &app, [&] { emit fake->windows.lost("the compositor is gone"); });
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, [&] { loop.exit(-1); });
+        QCOMPARE(loop.exec(), 1);
+    }
 };
 
 VORLANE_TEST_MAIN(LifecycleTest)
